@@ -1,4 +1,5 @@
-// The methods that the solver calls in every step. They allocate nothing and format nothing.
+// The methods that the solver calls in every step. They allocate nothing and format nothing, and
+// the branch hints keep the commonest call, a minor step between the limits, on a straight path.
 //
 //     u --> saturation --e--> nonlinearity --v--> inputSystem --+
 //                              stateNoise ---w--> noiseSystem --+--> y
@@ -51,21 +52,21 @@ SaturationMode modeFor(double u, const CommonParameters& p) {
 /// The saturation's output. Minor steps keep the mode of the last major step, so they may pass an
 /// input beyond a limit, or hold a limit that the input has left. Empty as for readInput.
 std::optional<double> saturate(SimStruct* S, const CommonParameters& p) {
-    if (isMajorStep(S)) {
+    if (isMajorStep(S)) [[unlikely]] {
         const std::optional<double> u = readInput(S);
         if (!u) {
             return std::nullopt;
         }
         saturationMode.in(S) = modeFor(*u, p);
     }
-    switch (saturationMode.in(S)) {
-    case SaturationMode::atUpperLimit:
+    const SaturationMode mode = saturationMode.in(S);
+    if (mode == SaturationMode::atUpperLimit) [[unlikely]] {
         return p.saturationUpperLimit;
-    case SaturationMode::atLowerLimit:
-        return p.saturationLowerLimit;
-    default:
-        return readInput(S);
     }
+    if (mode == SaturationMode::atLowerLimit) [[unlikely]] {
+        return p.saturationLowerLimit;
+    }
+    return readInput(S);
 }
 
 double nonlinearity(double e) {
@@ -82,9 +83,10 @@ bool sameBits(double a, double b) {
 void mdlOutputs(SimStruct* S, int32_t /*tid*/) {
     const ModelData& data = modelData(S);
     ModelSignals& signals = *data.signals;
+    const bool isHit = isNoiseRateHit(S);
 
     const double chains = chainOutput(*data.parameters, S->continuousStates);
-    if (isNoiseRateHit(S)) {
+    if (isHit) [[unlikely]] {
         signals.heldOutputNoise = outputNoise.in(S);
     }
     S->outputs[0].signal[0] = chains + signals.heldOutputNoise;
@@ -95,11 +97,11 @@ void mdlOutputs(SimStruct* S, int32_t /*tid*/) {
     }
     signals.nonlinearityOutput = nonlinearity(*e);
 
-    if (isNoiseRateHit(S)) {
+    if (isHit) [[unlikely]] {
         signals.heldStateNoise = stateNoise.in(S);
     }
     // The derivatives jump with the held noise, which makes the solver's history worthless.
-    if (!sameBits(*data.previousStateNoise, signals.heldStateNoise)) {
+    if (!sameBits(*data.previousStateNoise, signals.heldStateNoise)) [[unlikely]] {
         *data.previousStateNoise = signals.heldStateNoise;
         S->hostInfo->solverNeedsReset = 1;
     }

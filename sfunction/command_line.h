@@ -8,7 +8,8 @@ namespace zub {
 
 /// Checks the arguments, lets the model register, and stores the sizes vector in plhs[0], even
 /// when nlhs is 0. A refused argument or name leaves the host's SimStruct and plhs untouched.
-[[gnu::cold]] void ssCommandLineCall(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+[[gnu::cold, gnu::noinline]] void ssCommandLineCall(int nlhs, mxArray* plhs[], int nrhs,
+                                                    const mxArray* prhs[]);
 
 /// A zero-filled SimStruct for a bare query, with the arguments from the fifth on as parameters.
 /// It comes from mxCalloc, and so lives until the call ends.

@@ -130,14 +130,29 @@ void dispatch(SimStruct* S, MethodFlag flag) {
     }
 }
 
+[[gnu::noinline]] void dispatchAny(SimStruct* S, double flag) {
+    constexpr int32_t noSuchFlag = 0;
+    dispatch(S, MethodFlag{truncateToInt32(flag).value_or(noSuchFlag)});
+}
+
 }  // namespace
 }  // namespace zub
 
 void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+    using namespace zub;
     if (nlhs >= 0) {
-        return zub::ssCommandLineCall(nlhs, plhs, nrhs, prhs);
+        return ssCommandLineCall(nlhs, plhs, nrhs, prhs);
     }
-    constexpr int32_t noSuchFlag = 0;
-    const int32_t flag = zub::truncateToInt32(*mxGetPr(prhs[3])).value_or(noSuchFlag);
-    zub::dispatch(reinterpret_cast<zub::SimStruct*>(plhs[1]), zub::MethodFlag{flag});
+    const double flag = *mxGetPr(prhs[3]);
+    auto* S = reinterpret_cast<SimStruct*>(plhs[1]);
+
+    // A solver sends these two flags millions of times. Singled out, each compiles to a direct
+    // jump to its method, with no conversion and no jump table.
+    if (flag == static_cast<double>(MethodFlag::outputs)) {
+        dispatch(S, MethodFlag::outputs);
+    } else if (flag == static_cast<double>(MethodFlag::derivatives)) {
+        dispatch(S, MethodFlag::derivatives);
+    } else {
+        dispatchAny(S, flag);
+    }
 }
