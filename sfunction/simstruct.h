@@ -215,7 +215,23 @@ using SetDWorkCountFcn = int32_t (*)(SimStruct*, int32_t count);
 using SetPortDimsFcn = int32_t (*)(SimStruct*, int32_t port, const PortDimsInfo* dims);
 
 using HostGenericFcn = int32_t (*)(SimStruct*, int32_t code, int32_t index, void* data);
+
+#if ZUB_64_BIT
+/// The data of the generic requests that carry more than one value.
+struct GenericCallRecord {
+    int32_t firstValue;
+    int32_t secondValue;
+    uint8_t byteValue;
+};
+#else
 using CallSysFcn = int32_t (*)(void* arg1, int32_t arg2, int32_t tid);
+#endif
+
+/// How the host's writers take a complex value: the first real and the first imaginary part.
+struct ComplexPair {
+    const void* re;
+    const void* im;
+};
 
 /// The line and name-value writers answer 1 for success, the parameter writer anything but 0.
 using RtwLineWriter = int32_t (*)(void* arg, const char* line);

@@ -154,4 +154,14 @@ static_assert(offsetof(PortDimsLists, outputEntries) == byBuild(0x08, 0x04));
 static_assert(sizeof(PortDimsEntry) == byBuild(72, 36));
 static_assert(offsetof(PortDimsEntry, currentDims) == byBuild(0x00, 0x00));
 
+static_assert(offsetof(ComplexPair, re) == 0);
+static_assert(offsetof(ComplexPair, im) == sizeof(void*));
+
+#if ZUB_64_BIT
+static_assert(sizeof(GenericCallRecord) == 12);
+static_assert(offsetof(GenericCallRecord, firstValue) == 0);
+static_assert(offsetof(GenericCallRecord, secondValue) == 4);
+static_assert(offsetof(GenericCallRecord, byteValue) == 8);
+#endif
+
 }  // namespace zub
