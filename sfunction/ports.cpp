@@ -78,7 +78,7 @@ const char* pathOf(const SimStruct* S) { return S->path != nullptr ? S->path : "
     std::free(message);
 }
 
-// Users search for these texts as they are, slips included.
+// The typing slips in these texts are kept on purpose.
 
 [[gnu::cold, gnu::noinline]] void reportAccessOutOfRange(SimStruct* S, int32_t port) {
     const int32_t count = S->sizes.inputPortCount;
