@@ -1,5 +1,6 @@
-// The methods that the solver calls in every step. They allocate nothing and format nothing, and
-// the branch hints keep the commonest call, a minor step between the limits, on a straight path.
+// The methods that the solver calls in every step. Short of a failed port check, they allocate
+// nothing and format nothing. The branch hints keep the commonest call, a minor step between the
+// limits, on a straight path.
 //
 //     u --> saturation --e--> nonlinearity --v--> inputSystem --+
 //                              stateNoise ---w--> noiseSystem --+--> y

@@ -3,7 +3,7 @@
 // held state noise w and has the second half.
 //
 // A module links exactly one of variant_a.cpp, variant_b.cpp and variant_c.cpp. In their equations
-// the brackets are the order of evaluation, and any other order changes the last bit.
+// the brackets are the order of evaluation, and any other order can change the last bit.
 #pragma once
 
 #include "model/data_set.h"

@@ -162,9 +162,9 @@ int32_t writeParameter(SimStruct* S, va_list& args) {
     if (isMissing(name) || value.hasBadCounts() || value.lacksData()) {
         return refuse(S, "Invalid arguments passed to ssWriteRTWParameters");
     }
+    // An empty vector is 0 by 0 here, but 0 by 1 in a name-value record.
     if (value.firstCount == 0) {
-        value.secondCount =
-            0;  // An empty vector is 0 by 0 here, but 0 by 1 in a name-value record.
+        value.secondCount = 0;
     }
     const SimHostInfo& host = *S->hostInfo;
     if (host.rtwParamWriter == nullptr) {

@@ -11,7 +11,7 @@
 namespace zub {
 
 /// How a value is laid out, and so which variable arguments go with it. Counts and data types are
-/// int32_t; `re`, `im` and `value` are pointers.
+/// int32_t; `re`, `im` and `value` are read as `const void*`.
 ///
 ///     type              after a name-value pair's value         as a setting or a parameter
 ///     rtwPlain          nothing                                 value
