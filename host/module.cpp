@@ -19,9 +19,12 @@ namespace {
 
 std::shared_ptr<void> openLibrary(const std::string& file) {
     SetErrorMode(SEM_FAILCRITICALERRORS);  // An error code, not a message box.
-    std::string path(GetFullPathNameA(file.c_str(), 0, nullptr, nullptr), '\0');
-    GetFullPathNameA(file.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr);
-    HMODULE library = LoadLibraryA(path.c_str());
+    // Wide characters, since the working folder's name need not fit the ANSI code page.
+    std::wstring name(file.size() + 1, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, file.c_str(), -1, name.data(), static_cast<int>(name.size()));
+    std::wstring path(GetFullPathNameW(name.c_str(), 0, nullptr, nullptr), L'\0');
+    GetFullPathNameW(name.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr);
+    HMODULE library = LoadLibraryW(path.c_str());
     return library != nullptr ? std::shared_ptr<void>(library, FreeLibrary) : nullptr;
 }
 

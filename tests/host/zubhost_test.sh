@@ -24,7 +24,9 @@ expect "simulate" \
     "$("${zubhost[@]}" simulate --input -0.10 "$module" --stop-time="$twice" | tr '\n' ' ')" \
     "time,u,y 0,-0.1,$y $period,-0.1,$y $twice,-0.1,$y "
 
-cd "$scratch"
+# The working folder's name is outside the ANSI code page.
+mkdir "$scratch/日本"
+cd "$scratch/日本"
 renamed=other.${module##*.}
 cp "$module" "$renamed"
 echo "no code in here" >text.dll
