@@ -27,18 +27,26 @@ class Simulation : public testing::TestWithParam<ModelFacts> {};
 INSTANTIATE_TEST_SUITE_P(Built, Simulation, testing::ValuesIn(allModels),
                          testing::PrintToStringParamName());
 
-TEST_P(Simulation, FollowsTheExactSolutionBelowBetweenAndAboveTheLimits) {
+TEST_P(Simulation, FollowsTheExactSolution) {
     const Reference reference(GetParam());
     host::Block block(loadBuilt(GetParam().name));
-    for (const double u : {-1.0, 0.7, 3.0}) {
-        const std::vector<double> exact = reference.exactOutputs(u, 1501);
-        const std::vector<Sample> samples = run(block, constant(u), 1500);
+    const auto jumpsBetweenHits = [&](double t) {
+        const double hit = t / block.period();
+        return hit < 10.5 ? -1.0 : hit < 200.5 ? 3.0 : 0.7;
+    };
+    const std::pair<const char*, host::Input> inputs[] = {{"below the limits", constant(-1.0)},
+                                                          {"between them", constant(0.7)},
+                                                          {"above them", constant(3.0)},
+                                                          {"crossing them", jumpsBetweenHits}};
+    for (const auto& [name, input] : inputs) {
+        const std::vector<double> exact = reference.exactOutputs(input, 1501);
+        const std::vector<Sample> samples = run(block, input, 1500);
         ASSERT_EQ(samples.size(), exact.size());
 
         const double peak = std::max(std::ranges::max(exact), -std::ranges::min(exact));
         for (size_t i = 0; i < exact.size(); ++i) {
             ASSERT_EQ(samples[i].time, static_cast<double>(i) * block.period());
-            ASSERT_NEAR(samples[i].y, exact[i], 1e-9 * peak) << "input " << u << ", hit " << i;
+            ASSERT_NEAR(samples[i].y, exact[i], 1e-9 * peak) << name << ", hit " << i;
         }
     }
 }

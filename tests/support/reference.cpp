@@ -147,19 +147,22 @@ double Reference::steadyStateGain() const {
     return chainOutput({x.begin(), x.end()});
 }
 
-std::vector<double> Reference::exactOutputs(double u, size_t hitCount) const {
-    const Eigen::MatrixXd transition = (systemMatrix() * sampleTime_).exp();
+std::vector<double> Reference::exactOutputs(const std::function<double(double)>& u,
+                                            size_t hitCount) const {
+    const Eigen::MatrixXd halfPeriod = (systemMatrix() * (sampleTime_ / 2)).exp();
     const auto n = std::ssize(rows_);
     ReferenceNoise output = outputNoise();
     ReferenceNoise state = stateNoise();
 
     std::vector<double> y;
     Eigen::VectorXd z = Eigen::VectorXd::Zero(n + 2);
-    while (y.size() < hitCount) {
+    for (size_t hit = 0; hit < hitCount; ++hit) {
         y.push_back(chainOutput({z.begin(), z.end()}) + output.draw());
-        z[n] = chainInput(u);
         z[n + 1] = state.draw();
-        z = transition * z;
+        for (const double middle : {0.25, 0.75}) {
+            z[n] = chainInput(u((static_cast<double>(hit) + middle) * sampleTime_));
+            z = halfPeriod * z;
+        }
     }
     return y;
 }

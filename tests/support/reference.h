@@ -2,6 +2,7 @@
 // place of written-out equations, and the standard library's generator in place of our own.
 #pragma once
 
+#include <functional>
 #include <random>
 #include <span>
 
@@ -85,8 +86,9 @@ public:
     /// Of the first chain.
     double steadyStateGain() const;
 
-    /// y at the first `hitCount` noise hits for a constant input, by the matrix exponential.
-    std::vector<double> exactOutputs(double u, size_t hitCount) const;
+    /// y at the first `hitCount` noise hits, by the matrix exponential. The input is a function of
+    /// time that may change at the hits and halfway between them only.
+    std::vector<double> exactOutputs(const std::function<double(double)>& u, size_t hitCount) const;
 
 private:
     struct Term {
