@@ -9,9 +9,28 @@
 
 namespace zub {
 
-/// A row of doubles without gaps: the entries of the variant's two chains, then CommonParameters.
+/// A row of doubles without gaps: the variant's ChainParameters, then CommonParameters.
 /// Each variant's header defines it; other code looks inside through variant.h.
 struct ModelParameters;
+
+template <size_t Count>
+constexpr std::array<double, Count> ones() {
+    std::array<double, Count> entries{};
+    entries.fill(1.0);
+    return entries;
+}
+
+/// The matrices of the two linear chains. Only the entries that are not zero are stored, row by
+/// row; a variant says how many there are, and its equations say where they stand.
+template <size_t InputAEntries, size_t InputBEntries, size_t NoiseAEntries>
+struct ChainParameters {
+    std::array<double, InputAEntries> inputSystemA;
+    std::array<double, InputBEntries> inputSystemB = ones<InputBEntries>();
+    std::array<double, 1> inputSystemC;
+    std::array<double, NoiseAEntries> noiseSystemA;
+    std::array<double, 1> noiseSystemB = {1.0};
+    std::array<double, 1> noiseSystemC;
+};
 
 /// The parameters that every variant has. Those with a default are the same in all the models.
 struct CommonParameters {

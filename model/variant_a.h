@@ -5,15 +5,7 @@
 namespace zub {
 
 /// Two chains of four states.
-/// Only the matrix entries that are not zero are stored, row by row; variant_a.cpp places them.
-struct VariantA {
-    std::array<double, 8> inputSystemA;
-    std::array<double, 1> inputSystemB = {1.0};
-    std::array<double, 1> inputSystemC;
-    std::array<double, 7> noiseSystemA;
-    std::array<double, 1> noiseSystemB = {1.0};
-    std::array<double, 1> noiseSystemC;
-};
+using VariantA = ChainParameters<8, 1, 7>;
 
 struct ModelParameters {
     VariantA chains;
