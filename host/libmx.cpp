@@ -1,5 +1,7 @@
 #include "host/libmx.h"
 
+#include <cstring>
+
 using zub::host::mxHeap;
 
 zub::host::MxHeap& zub::host::mxHeap() {

@@ -1,7 +1,6 @@
 // The stand-in's side of libmx: what an array is, and where a module's allocations go.
 #pragma once
 
-#include <cstring>
 #include <deque>
 #include <vector>
 

@@ -81,8 +81,11 @@ struct Value {
         if (firstCount == 0) {
             return false;
         }
-        if (data == nullptr || shape().elements != Elements::complex) {
-            return data == nullptr;
+        if (data == nullptr) {
+            return true;
+        }
+        if (shape().elements != Elements::complex) {
+            return false;
         }
         const auto& pair = *static_cast<const ComplexPair*>(data);
         return pair.re == nullptr || ((dataType & rtwHasImaginaryParts) != 0 && pair.im == nullptr);

@@ -17,7 +17,7 @@ int32_t noteDims(const char* direction, SimStruct* S, int32_t port, const PortDi
 
 }  // namespace
 
-RecordingHost::RecordingHost(const char* modelName) {
+RecordingHost::RecordingHost() {
     std::memset(static_cast<Records*>(this), 0xA5, sizeof(Records));
     host::mexTranscript() = {};
 
@@ -26,7 +26,7 @@ RecordingHost::RecordingHost(const char* modelName) {
     root.sizes.sampleTimeCount = 2;
     rootInfo.hostFlags = hostInfo.hostFlags = UINT32_MAX;
 
-    S.modelName = modelName;
+    S.modelName = "zub_03_sf";
     S.path = "plant/block";
     S.root = &root;
     S.hostInfo = &hostInfo;

@@ -45,7 +45,7 @@ struct Records {
 /// Starts as a block under a separate root, at a major step with a noise hit. Every byte that the
 /// host has no need to set holds a pattern, so that a stray or missing write shows.
 struct RecordingHost : Records {
-    explicit RecordingHost(const char* modelName = "zub_03_sf");
+    RecordingHost();
     RecordingHost(const RecordingHost&) = delete;
 
     static RecordingHost& of(void* simStruct);
